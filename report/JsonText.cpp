@@ -1,0 +1,27 @@
+#include "report/JsonText.h"
+
+#include "report/TextColumns.h"
+
+#include <cstdio>
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char c : ToValidUtf8(text)) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
